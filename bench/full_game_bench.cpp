@@ -5,7 +5,7 @@
 #include "engine/key_codes.h"
 #include "engine/key_input.h"
 #include "engine/std_random.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "support/fakes.h"
 
 namespace {

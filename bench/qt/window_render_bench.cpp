@@ -1,4 +1,4 @@
-// The cost of drawing the game and bringing the real window in line with the board, as after every tick, key and
+// The cost of drawing the game and bringing the real window in line with the board, as after every step, key and
 // click: nothing changed, one caption changed, and a caption changed and painted.
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 
 #include "engine/key_codes.h"
 #include "engine/key_input.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "screen/qt_main_window.h"
 
 namespace yacht {
@@ -85,7 +85,7 @@ void LeaveOnClose::leaveAsF12()
 {
     if (game_.quitting) return;
     recordKeyPress(game_.pendingInput, game_.game, game_.ports.voice, keys::F12, 0);
-    // The engine's timer may be asleep while the game waits for the player: the key wakes it.
+    // Nothing is scheduled while the game waits for the player: the key asks for a step.
     window_.wake();
     if (!fallback_.isActive()) fallback_.start(kFallbackMs);
 }

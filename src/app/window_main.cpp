@@ -1,6 +1,7 @@
 // The window's executable, which `yacht` becomes for a game in a window: one copy per user, the
-// adapters built and wired to the game, start-up, then Qt's event loop with the engine's timer as
-// the game's main loop. Started on its own it chooses the front end as `yacht` does.
+// adapters built and wired to the game, start-up, then Qt's event loop, which steps the game
+// whenever a key, a click, the clock or the voice has news. Started on its own it chooses the
+// front end as `yacht` does.
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -162,7 +163,7 @@ int main(int argc, char** argv)
                      [&window](const RaiseRequest& request) { raiseWindow(window, request); });
     // The first step hands the greeting to the voice; the screen reader's is shown once the
     // window has had a tenth of a second to open.
-    window.startEngine(ports->engine.use == "screen-reader" ? FirstTick::AfterInterval : FirstTick::AtOnce);
+    window.startEngine(ports->engine.use == "screen-reader" ? FirstStep::AfterInterval : FirstStep::AtOnce);
     window.scaleToScreen();
     startup(game, ports->context);
     window.render();

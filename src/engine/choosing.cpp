@@ -28,7 +28,7 @@ void moveCategoryCursor(Game& g, Teller& tell, int step)
 Flow scoreCategory(Game& g, TurnAdvisor& advisor, TurnLog& log, Record& record, Teller& tell)
 {
     const int c = g.categoryCursor;
-    if (c < 1 || c > kCategories) return Flow::EndTick;
+    if (c < 1 || c > kCategories) return Flow::EndStep;
     // A taken category stays as it is; the key has already emptied the queue, so all is silent.
     if (taken(g, c)) return Flow::Continue;
     tallyCategory(g, advisor, c);

@@ -12,8 +12,8 @@ namespace yacht {
 // starts it again. While the solver's table is still being built the turn asks again shortly.
 class ComputerPause {
 public:
-    // 400 ms from the moment everything has been heard: the old 100 ms tick noticed the quiet
-    // on average 50 ms late and then waited four more ticks.
+    // 400 ms from the moment everything has been heard, as long as a computer player has always
+    // paused between its moves.
     static constexpr std::chrono::milliseconds kLength{400};
     static constexpr std::chrono::milliseconds kTableRetry{100};
 

@@ -23,7 +23,7 @@ enum class EngineState : int16_t {
     Players = 4,    // choosing the number of players
     TurnEnd = 5,    // a turn is finished; the next one is set up once the queue is empty
     WaitSpace = 6,  // waiting for the space bar before the current player's turn
-    Startup = 99,   // set by start-up; the first tick resumes a saved game or greets
+    Startup = 99,   // set by start-up; the first step resumes a saved game or greets
 };
 
 // True for the codes above; a saved game with any other code is refused.

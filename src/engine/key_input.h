@@ -1,5 +1,5 @@
 #pragma once
-// The window's own events apart from the timer: a key press and the window becoming active.
+// The front end's own events: a key press and the window becoming active.
 
 #include "engine/game_state.h"
 #include "engine/input.h"
@@ -13,7 +13,7 @@ namespace yacht {
 // alone is recorded only to hush the queue, and Ctrl alone also stops the voice at once.
 void recordKeyPress(PendingInput& pending, const Game& g, Voice& voice, int code, int modifier);
 
-// Queues the greeting; the window becomes active once, at start-up, before the first tick.
+// Queues the greeting; the window becomes active once, at start-up, before the first step.
 void windowActivated(Teller& tell);
 
 }  // namespace yacht

@@ -76,7 +76,7 @@ Flow holdOrRelease(Game& g, Toolkit& toolkit, Teller& tell, int die)
 {
     if (g.roll == 0) {
         toolkit.beep();
-        return Flow::EndTick;
+        return Flow::EndStep;
     }
     const bool hold = g.held[die] == 0;
     g.held[die] = hold ? 1 : 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The start-up sequence, run once before the window is shown and before the first tick.
+// The start-up sequence, run once before the window is shown and before the first step.
 
 #include <cstdint>
 #include <optional>

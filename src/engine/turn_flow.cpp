@@ -83,12 +83,12 @@ Flow passTurn(Game& g, Teller& tell)
 
     if (g.round > kLastRound) {
         endGame(g, tell);
-        return Flow::EndTick;
+        return Flow::EndStep;
     }
     const event::TurnPassed passed{.round = g.round, .player = g.player, .computer = g.seats.isComputer(g.player)};
     tell({passed, Entry::Joined});
     g.state = EngineState::WaitSpace;
-    return Flow::EndTick;
+    return Flow::EndStep;
 }
 
 // The space bar opens the turn: it is announced, the player's card is drawn, the first throw
@@ -145,13 +145,13 @@ Flow passOrOpenTurn(Game& g, Teller& tell, Action action)
 {
     if (g.state == EngineState::TurnEnd) return passTurn(g, tell);
 
-    if (action.kind != ActionKind::Continue) return Flow::EndTick;
+    if (action.kind != ActionKind::Continue) return Flow::EndStep;
     if (g.round <= kLastRound) {
         beginTurn(g, tell);
         return Flow::Continue;
     }
     endGame(g, tell);
-    return Flow::EndTick;
+    return Flow::EndStep;
 }
 
 void choosePlayerCount(Game& g, Teller& tell, Action action)

@@ -19,8 +19,8 @@
 
 namespace yacht {
 
-// Whether a step lets the tick go on or ends it.
-enum class Flow { Continue, EndTick };
+// Whether a part of a step lets the step go on or ends it.
+enum class Flow { Continue, EndStep };
 
 struct Yacht {
     explicit Yacht(Ports p) : ports(p) {}

@@ -3,7 +3,7 @@
 #include "engine/computer_turn.h"
 #include "engine/sound_help.h"
 #include "engine/speech_output.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 
 namespace yacht {
 
@@ -46,7 +46,7 @@ bool Sequencer::step()
         return false;
     }
     if (holdingKeys()) return false;
-    if (tick(y_) == Flow::Continue) handNext();
+    if (stepGame(y_) == Flow::Continue) handNext();
     if (y_.quitting) quitWhenQuiet();
     else if (want_ && moreToDo()) want_();
     return true;

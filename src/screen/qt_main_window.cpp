@@ -141,7 +141,7 @@ void MainWindow::attach(Yacht& game, const ViewFacts& view, Sequencer& sequencer
     FrontHooks hooks;
     hooks.post = [this](std::function<void()> call) { QTimer::singleShot(0, this, std::move(call)); };
     hooks.draw = [this] { render(); };
-    hooks.stepped = [this] { emit ticked(); };
+    hooks.stepped = [this] { emit stepped(); };
     hooks.ask = [this] { askNewGame(); };
     stepper_ = std::make_unique<Stepper>(game, sequencer, std::move(hooks));
     render();
@@ -153,9 +153,9 @@ void MainWindow::scaleToScreen()
     geometryStale_ = true;
 }
 
-void MainWindow::startEngine(FirstTick first)
+void MainWindow::startEngine(FirstStep first)
 {
-    QTimer::singleShot(first == FirstTick::AtOnce ? 0 : 100, this, &MainWindow::runTick);
+    QTimer::singleShot(first == FirstStep::AtOnce ? 0 : 100, this, &MainWindow::runStep);
 }
 
 QPoint MainWindow::pixels(float xDesign, float yDesign) const

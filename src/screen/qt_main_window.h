@@ -27,7 +27,7 @@ class FrameOverlay;
 // When the game's first step comes: as soon as the event loop runs, so the greeting is handed
 // to the voice at once, or a tenth of a second after the start, so that a screen reader has seen
 // the window open before the game's first text is shown to it.
-enum class FirstTick { AtOnce, AfterInterval };
+enum class FirstStep { AtOnce, AfterInterval };
 
 // One label widget with the board label it last showed, so a render touches only what changed.
 struct LabelCell {
@@ -48,7 +48,7 @@ public:
     // ViewKeeper the events port goes through.
     void attach(Yacht& game, const ViewFacts& view, Sequencer& sequencer);
     // Asks for the first step; steps begin once the event loop runs.
-    void startEngine(FirstTick first = FirstTick::AfterInterval);
+    void startEngine(FirstStep first = FirstStep::AfterInterval);
 
     // The game's toolkit: beep, quit and the sizes.
     Toolkit& toolkit() { return toolkit_; }
@@ -83,7 +83,7 @@ public:
     FrameOverlay* panelFrame() const { return panelFrame_; }
 
     // One step of the game, and the board drawn after it.
-    void runTick() { if (stepper_) stepper_->step(); }
+    void runStep() { if (stepper_) stepper_->step(); }
 
     // Acts on a key or a click at once: runs a step now. A key that comes while the rolling sound
     // plays, or the dice after it are said, waits as the pending input until they have been heard.
@@ -106,7 +106,7 @@ public:
     bool engineRunning() const { return stepper_ && stepper_->stepPosted(); }
 
 signals:
-    void ticked();
+    void stepped();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

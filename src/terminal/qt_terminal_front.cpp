@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "engine/key_input.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "terminal/state_report.h"
 #include "terminal/terminal_keys.h"
 

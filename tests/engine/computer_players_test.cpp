@@ -11,7 +11,7 @@
 #include "engine/key_codes.h"
 #include "engine/key_input.h"
 #include "engine/mouse_clicks.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "support/fakes.h"
 #include "support/solver_table.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/key_codes.h"
 #include "engine/mouse_clicks.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "support/fakes.h"
 
 namespace yacht {

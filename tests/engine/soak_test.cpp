@@ -9,7 +9,7 @@
 
 #include "engine/key_codes.h"
 #include "engine/key_input.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "engine/mouse_clicks.h"
 #include "support/fakes.h"
 

@@ -89,7 +89,7 @@ TEST(TurnEnd, FirstTurnOfTheGameWaitsToBegin)
     g.held = {1, 0, 1, 0, 0};
     g.dice = {2, 0, 5, 4, 0};
 
-    EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, Action{}), Flow::EndTick);
+    EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, Action{}), Flow::EndStep);
     EXPECT_EQ(g.player, 1);
     EXPECT_EQ(g.round, 1);
     EXPECT_EQ(g.state, EngineState::WaitSpace);
@@ -186,7 +186,7 @@ TEST(GameOver, AfterTheLastRoundTheGameEndsWithTheRightSentence)
         g.round = 13;
         g.roll = 0;
 
-        EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, Action{}), Flow::EndTick);
+        EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, Action{}), Flow::EndStep);
         EXPECT_EQ(f.y.toBeHeard, queued(c.said + tail));
         EXPECT_EQ(g.state, EngineState::Idle);
         EXPECT_EQ(g.round, 0);
@@ -204,7 +204,7 @@ TEST(WaitSpace, KeysOtherThanTheSpaceBarDoNothing)
     g.player = 2;
     g.round = 4;
     for (int code : {0, int(keys::Enter), int(keys::Right), int('A'), int(keys::F3)}) {
-        EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, press(f.y.game, code)), Flow::EndTick);
+        EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, press(f.y.game, code)), Flow::EndStep);
         EXPECT_EQ(g.state, EngineState::WaitSpace);
         EXPECT_EQ(f.y.toBeHeard, queued(""));
     }
@@ -258,7 +258,7 @@ TEST(WaitSpace, SpaceBarAfterTheLastRoundEndsTheGame)
     g.player = 1;
     g.round = 14;
     g.scores[kTotalRow][1] = 199;
-    EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, press(f.y.game, keys::Space)), Flow::EndTick);
+    EXPECT_EQ(passOrOpenTurn(f.y.game, f.y.tell, press(f.y.game, keys::Space)), Flow::EndStep);
     EXPECT_EQ(g.state, EngineState::Idle);
     EXPECT_EQ(f.y.toBeHeard, queued("game over, you scored 199 Press function key F 9 to start a new game or "
                         "function key F 1 for help. "));

@@ -2,7 +2,7 @@
 
 #include "engine/key_codes.h"
 #include "engine/startup.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "engine/voice_speed.h"
 #include "support/fakes.h"
 
@@ -127,9 +127,9 @@ TEST(VoiceList, IsAskedForOnlyOnceTheGreetingIsOnItsWay)
     FakeGame f;
     f.voice.list = VoiceList::Pending;
     f.y.game.state = EngineState::Startup;
-    tick(f.y);  // greets
+    stepGame(f.y);  // greets
     EXPECT_EQ(f.voice.listingRequests, 0);
-    tick(f.y);
+    stepGame(f.y);
     EXPECT_EQ(f.voice.listingRequests, 1);
 }
 

@@ -11,7 +11,7 @@
 #include <regex>
 
 #include "engine/key_codes.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "engine/key_input.h"
 #include "narration/catalogue.h"
 #include "narration/english_only_voice.h"

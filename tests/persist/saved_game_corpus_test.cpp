@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/key_codes.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "persist/saved_game.h"
 #include "persist/saved_game_format.h"
 #include "persist/temp_folder.h"

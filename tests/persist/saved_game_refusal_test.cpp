@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include "engine/key_codes.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "persist/saved_game.h"
 #include "persist/saved_game_format.h"
 #include "persist/settings_file.h"

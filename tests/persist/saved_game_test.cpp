@@ -4,7 +4,7 @@
 
 #include "engine/key_codes.h"
 #include "engine/key_input.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "persist/saved_game.h"
 #include "persist/saved_game_format.h"
 #include "persist/saved_game_support.h"
@@ -296,7 +296,7 @@ TEST(ResumedIdleGame, ShowsTheSavedDiceAndGreetsAsUsual)
     EXPECT_NE(f.voice.spoken[0].text.find("Press function key F 9 to start a new game"), std::string::npos);
 }
 
-TEST(FirstTick, ResumingAWaitingGameSpeaksTheWelcomeBackInPlaceOfTheGreeting)
+TEST(FirstStep, ResumingAWaitingGameSpeaksTheWelcomeBackInPlaceOfTheGreeting)
 {
     TempFolder folder;
     saveAt(folder, position(EngineState::WaitSpace, 0, kUnthrown, kNoneHeld, 1, 6, 3));
@@ -310,7 +310,7 @@ TEST(FirstTick, ResumingAWaitingGameSpeaksTheWelcomeBackInPlaceOfTheGreeting)
     EXPECT_EQ(f.y.game.state, EngineState::WaitSpace);
 }
 
-TEST(FirstTick, NoSavedGameLeavesTheGameIdle)
+TEST(FirstStep, NoSavedGameLeavesTheGameIdle)
 {
     TempFolder folder;
     Resumer r(folder);

@@ -277,7 +277,7 @@ TEST(WindowEngine, SchedulesNothingWhileTheGameWaitsAndAKeyActsAtOnce)
     WindowGame g;
     g.y.voiceChoice.voiceApplied = true;
     g.game().state = EngineState::Idle;
-    g.window.runTick();
+    g.window.runStep();
     QCoreApplication::processEvents();
     EXPECT_FALSE(g.window.engineRunning());
     EXPECT_EQ(g.clock.waiting(), 0u);
@@ -296,14 +296,14 @@ TEST(WindowEngine, SchedulesNothingWhileTheGameWaitsAndAKeyActsAtOnce)
     EXPECT_EQ(g.clock.waiting(), 0u);
 }
 
-TEST(WindowEngine, TheFirstTickGreetsOnTheEventLoopsFirstTurnOrAWholeIntervalLater)
+TEST(WindowEngine, TheFirstStepGreetsOnTheEventLoopsFirstTurnOrAWholeIntervalLater)
 {
-    for (const FirstTick first : {FirstTick::AtOnce, FirstTick::AfterInterval}) {
+    for (const FirstStep first : {FirstStep::AtOnce, FirstStep::AfterInterval}) {
         WindowGame g;
         g.window.startEngine(first);
         QCoreApplication::processEvents();
         const bool greeted = !g.voice.spoken.empty() && g.voice.last().rfind("Yacht, from Tevrin", 0) == 0;
-        EXPECT_EQ(greeted, first == FirstTick::AtOnce);
+        EXPECT_EQ(greeted, first == FirstStep::AtOnce);
     }
 }
 
@@ -429,8 +429,8 @@ TEST(WindowQuestion, EscapeCancelsEnterConfirmsAndNoStepRunsMeanwhile)
         QWidget* box = g.window.questionBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), box);
-        const auto counting = QObject::connect(&g.window, &MainWindow::ticked, [&] { ++stepsDuringQuestion; });
-        g.window.runTick();  // asked for while the box is open: nothing happens
+        const auto counting = QObject::connect(&g.window, &MainWindow::stepped, [&] { ++stepsDuringQuestion; });
+        g.window.runStep();  // asked for while the box is open: nothing happens
         QObject::disconnect(counting);
         QTest::keyClick(box, key);
         EXPECT_EQ(g.window.questionBox(), nullptr);

@@ -1,4 +1,4 @@
-// The real window plays a whole game: keys go in as Qt key events, the engine is ticked by hand,
+// The real window plays a whole game: keys go in as Qt key events, the engine is stepped by hand,
 // the dice come from a seeded generator, and what the voice was handed is read back from the
 // transcript and checked against the dice it announced.
 
@@ -180,7 +180,7 @@ public:
     void key(int qtKey)
     {
         QTest::keyClick(&window_, static_cast<Qt::Key>(qtKey));
-        window_.runTick();
+        window_.runStep();
         settle();
     }
 
@@ -192,7 +192,7 @@ public:
             const EngineState s = game_.game.state;
             if (game_.toBeHeard.empty() && s != EngineState::Rolling && s != EngineState::TurnEnd)
                 return;
-            window_.runTick();
+            window_.runStep();
         }
         ADD_FAILURE() << "the queue never emptied";
     }
@@ -274,7 +274,7 @@ TEST(RealWindow, PlaysAWholeGameForTwoAndEveryWorthItSaysMatchesTheDiceItSaid)
         w.playTurn();
         if (HasFatalFailure()) return;
     }
-    w.window().runTick();
+    w.window().runStep();
 
     const Game& g = w.game();
     ASSERT_EQ(g.state, EngineState::Idle);

@@ -16,7 +16,7 @@
 
 #include "engine/key_codes.h"
 #include "engine/key_input.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "narration/catalogue.h"
 #include "screen/qt_main_window.h"
 #include "screen/view_keeper.h"

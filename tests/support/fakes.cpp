@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "engine/key_input.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 
 namespace yacht::test {
 namespace {

@@ -1,11 +1,11 @@
-// The tick's own steps: the first tick, the status caption, the key intake and its pacing.
+// The game's step itself: the first step, the status caption, the key intake and its pacing.
 
 #include <gtest/gtest.h>
 
 #include "engine/key_codes.h"
 #include "engine/key_input.h"
 #include "engine/status_caption.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "support/fakes.h"
 
 namespace yacht::test {
@@ -14,7 +14,7 @@ namespace {
 const std::string kNewGameOrHelp =
     "Press function key F 9 to start a new game or function key F 1 for help. ";
 
-TEST(FirstTickWithNoSavedGame, GreetsAndHearsTheF9SentenceTwice)
+TEST(FirstStepWithNoSavedGame, GreetsAndHearsTheF9SentenceTwice)
 {
     FakeGame f;
     f.y.game.state = EngineState::Startup;

@@ -1,5 +1,5 @@
-// The speech pump hands at most one queued item per tick to the voice, and only when the voice
-// has finished the previous one.
+// The sequencer hands one queued item at a time to the voice, and only when the voice has
+// finished the previous one.
 
 #include <gtest/gtest.h>
 
@@ -10,47 +10,47 @@
 namespace yacht::test {
 namespace {
 
-// What one tick of the pump did: the queue left behind and what the voice was handed.
-struct PumpStep {
-    std::string saybufAfter;
+// What one hand-over did: the queue left behind and what the voice was handed.
+struct HandOver {
+    std::string queueAfter;
     std::vector<std::string> spokenSoFar;
 };
 
-struct PumpCase {
+struct HandOverCase {
     const char* name;
     std::string queue;
     int speakingReads;  // reads reporting Speaking after each asynchronous item
-    std::vector<PumpStep> steps;
+    std::vector<HandOver> steps;
 };
 
-class SpeechPump : public ::testing::TestWithParam<PumpCase> {};
+class HandingOver : public ::testing::TestWithParam<HandOverCase> {};
 
-TEST_P(SpeechPump, HandsOverOneItemPerTickWhenTheVoiceIsDone)
+TEST_P(HandingOver, HandsOverOneItemAtATimeWhenTheVoiceIsDone)
 {
-    const PumpCase& c = GetParam();
+    const HandOverCase& c = GetParam();
     FakeGame f;
     f.voice.speakingReads = c.speakingReads;
     f.y.toBeHeard = queued(c.queue);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         f.sequencer.handNext();
-        EXPECT_EQ(f.y.toBeHeard, queued(c.steps[i].saybufAfter)) << c.name << " step " << i;
+        EXPECT_EQ(f.y.toBeHeard, queued(c.steps[i].queueAfter)) << c.name << " step " << i;
         EXPECT_EQ(f.voice.texts(), c.steps[i].spokenSoFar) << c.name << " step " << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Queues, SpeechPump,
+    Queues, HandingOver,
     ::testing::Values(
-        PumpCase{"TwoItemsIdleVoice", "\tA\tB", 0, {{"B", {"A"}}, {"", {"A", "B"}}}},
-        PumpCase{"NoLeadingTab", "A\tB", 0, {{"B", {"A"}}, {"", {"A", "B"}}}},
-        PumpCase{"EmptyItemSkippedForOneTick", "\t\tA", 0, {{"A", {}}, {"", {"A"}}}},
-        PumpCase{"WaitsWhileSpeaking",
+        HandOverCase{"TwoItemsIdleVoice", "\tA\tB", 0, {{"B", {"A"}}, {"", {"A", "B"}}}},
+        HandOverCase{"NoLeadingTab", "A\tB", 0, {{"B", {"A"}}, {"", {"A", "B"}}}},
+        HandOverCase{"EmptyItemSkippedForOneHandOver", "\t\tA", 0, {{"A", {}}, {"", {"A"}}}},
+        HandOverCase{"WaitsWhileSpeaking",
                  "\tA\tB",
                  2,
                  {{"B", {"A"}}, {"B", {"A"}}, {"B", {"A"}}, {"", {"A", "B"}}}},
-        PumpCase{"OtherCapitalsAreWords", "\tRolldice\tROLLDICE", 0,
+        HandOverCase{"OtherCapitalsAreWords", "\tRolldice\tROLLDICE", 0,
                  {{"ROLLDICE", {"Rolldice"}}, {"", {"Rolldice", "ROLLDICE"}}}},
-        PumpCase{"NothingQueuedSaysNothing", "", 0, {{"", {}}}}),
+        HandOverCase{"NothingQueuedSaysNothing", "", 0, {{"", {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AfterASound, TheNextItemIsSaidSynchronouslyAndTheOneAfterInTheBackground)

@@ -1,4 +1,4 @@
-#include "engine/tick.h"
+#include "engine/game_step.h"
 
 #include "engine/choosing.h"
 #include "engine/coach.h"
@@ -40,7 +40,7 @@ void leave(Yacht& y)
     y.quitting = true;
 }
 
-// The actions of the function keys, which act in every state. A new game and leaving end the tick.
+// The actions of the function keys, which act in every state. A new game and leaving end the step.
 Flow applyFunctionKey(Yacht& y, Action action)
 {
     switch (action.kind) {
@@ -49,7 +49,7 @@ Flow applyFunctionKey(Yacht& y, Action action)
     case ActionKind::PreviousVoice: changeVoice(y.voiceChoice, y.ports.voice, y.tell, 1); return Flow::Continue;
     case ActionKind::NextSpeed: changeSpeed(y.voiceChoice, y.ports.voice, y.tell); return Flow::Continue;
     // The wording's key, like the coach's, does nothing else: no prompt is said again after it.
-    case ActionKind::ToggleWording: toggleWording(y.voiceChoice, y.ports.voice, y.tell); return Flow::EndTick;
+    case ActionKind::ToggleWording: toggleWording(y.voiceChoice, y.ports.voice, y.tell); return Flow::EndStep;
     case ActionKind::ReportDice: repeatDice(y.game, y.tell); return Flow::Continue;
     case ActionKind::ReportCategories: sayCategoriesLeft(y.game, y.tell); return Flow::Continue;
     case ActionKind::ReportScore: sayScores(y.game, y.tell); return Flow::Continue;
@@ -59,9 +59,9 @@ Flow applyFunctionKey(Yacht& y, Action action)
         return Flow::Continue;
     case ActionKind::NewGame:
         if (requestNewGame(y.game, y.ports.voice, y.tell)) y.newGameAsked = true;
-        return Flow::EndTick;
-    case ActionKind::AnswerNewGame: answerNewGame(y.game, y.ports.voice, y.tell, action); return Flow::EndTick;
-    case ActionKind::Leave: leave(y); return Flow::EndTick;
+        return Flow::EndStep;
+    case ActionKind::AnswerNewGame: answerNewGame(y.game, y.ports.voice, y.tell, action); return Flow::EndStep;
+    case ActionKind::Leave: leave(y); return Flow::EndStep;
     default: return Flow::Continue;
     }
 }
@@ -88,9 +88,9 @@ void resumeSavedGame(Storage& storage, Game& game, Teller& tell)
     if (loaded != Loaded::Nothing) continueSavedTurn(game, tell, loaded == Loaded::Whole);
 }
 
-Flow tick(Yacht& y)
+Flow stepGame(Yacht& y)
 {
-    if (y.quitting) return Flow::EndTick;
+    if (y.quitting) return Flow::EndStep;
     Game& g = y.game;
     // Voice changes asked for before the installed voices were listed are answered once they are.
     // Listing can keep the speech server busy for seconds: the greeting goes first.
@@ -122,7 +122,7 @@ Flow tick(Yacht& y)
     // Most steps come with no input: the maps are not consulted for them.
     const auto actionNow = [&] { return input ? actionForInput(*input, g) : Action{}; };
     const Action action = actionNow();
-    if (action.acts() && applyFunctionKey(y, action) == Flow::EndTick) return Flow::EndTick;
+    if (action.acts() && applyFunctionKey(y, action) == Flow::EndStep) return Flow::EndStep;
     // H asks the coach, in every state, and does nothing else.
     if (action.kind == ActionKind::Coach) {
         if (g.state == EngineState::Rolling && y.toBeHeard.empty() && !computerTurn(g))
@@ -133,7 +133,7 @@ Flow tick(Yacht& y)
     stepComputerTurn(y, action);
 
     if (y.toBeHeard.empty() && (g.state == EngineState::TurnEnd || g.state == EngineState::WaitSpace)) {
-        if (passOrOpenTurn(g, y.tell, actionNow()) == Flow::EndTick) return Flow::EndTick;
+        if (passOrOpenTurn(g, y.tell, actionNow()) == Flow::EndStep) return Flow::EndStep;
     }
     if (g.state == EngineState::Players) choosePlayersAndSeats(g, y.tell, actionNow());
     if (y.toBeHeard.empty() && g.state == EngineState::Rolling) makePendingThrow(g, y.ports.random, y.turnLog, y.tell);
@@ -141,11 +141,11 @@ Flow tick(Yacht& y)
     // During a computer's turn the dice and the categories are the computer's alone.
     if (!computerTurn(g)) {
         if (g.state == EngineState::Rolled &&
-            applyRolledAction(g, y.advisor, y.ports.toolkit, y.tell, actionNow()) == Flow::EndTick)
-            return Flow::EndTick;
+            applyRolledAction(g, y.advisor, y.ports.toolkit, y.tell, actionNow()) == Flow::EndStep)
+            return Flow::EndStep;
         if (g.state == EngineState::Choosing &&
-            applyChoosingAction(g, y.advisor, y.turnLog, y.record(), y.tell, actionNow()) == Flow::EndTick)
-            return Flow::EndTick;
+            applyChoosingAction(g, y.advisor, y.turnLog, y.record(), y.tell, actionNow()) == Flow::EndStep)
+            return Flow::EndStep;
     }
     return Flow::Continue;
 }

@@ -10,9 +10,9 @@ namespace yacht {
 
 // One step of the engine: start-up, status caption, key intake and function keys, the turn flow,
 // the players, the pending throw and the keys of the current state. Continue when the next queued
-// item may be handed over afterwards; EndTick when the step ends before that (a new game, leaving,
+// item may be handed over afterwards; EndStep when the step ends before that (a new game, leaving,
 // a beep).
-Flow tick(Yacht& y);
+Flow stepGame(Yacht& y);
 
 // Reads the saved game on the first step (state already 0). A game that was running goes on
 // where it stopped and says so; a file the game cannot use changes nothing, as if there were none.

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/key_input.h"
-#include "engine/tick.h"
+#include "engine/game_step.h"
 #include "support/fakes.h"
 
 namespace {
 
-void IdleTick(benchmark::State& state)
+void IdleStep(benchmark::State& state)
 {
     yacht::test::FakeGame f;
     for (auto _ : state) {
@@ -16,9 +16,9 @@ void IdleTick(benchmark::State& state)
         benchmark::DoNotOptimize(f.y.game.state);
     }
 }
-BENCHMARK(IdleTick);
+BENCHMARK(IdleStep);
 
-void TickTakingAKey(benchmark::State& state)
+void StepTakingAKey(benchmark::State& state)
 {
     yacht::test::FakeGame f;
     for (auto _ : state) {
@@ -27,6 +27,6 @@ void TickTakingAKey(benchmark::State& state)
         benchmark::DoNotOptimize(f.y.game.state);
     }
 }
-BENCHMARK(TickTakingAKey);
+BENCHMARK(StepTakingAKey);
 
 }  // namespace
