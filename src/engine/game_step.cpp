@@ -93,9 +93,13 @@ Flow stepGame(Yacht& y)
     if (y.quitting) return Flow::EndStep;
     Game& g = y.game;
     // Voice changes asked for before the installed voices were listed are answered once they are.
-    // Listing can keep the speech server busy for seconds: the greeting goes first.
-    if (g.state != EngineState::Startup) applyVoicesOnceListed(y.voiceChoice, y.ports.voice, y.tell);
-    noticeSpeakingEngine(y.voiceChoice, y.ports.voice, y.tell);
+    // Listing can keep the speech server busy for seconds: the greeting goes first. Once the
+    // stored voice is applied and no change waits, and no other engine has taken over, a step
+    // does neither.
+    const VoiceChoice& choice = y.voiceChoice;
+    if (g.state != EngineState::Startup && (!choice.voiceApplied || choice.pendingVoice.announce))
+        applyVoicesOnceListed(y.voiceChoice, y.ports.voice, y.tell);
+    if (choice.engineToBeRead) noticeSpeakingEngine(y.voiceChoice, y.ports.voice, y.tell);
 
     finishStartup(g, y.ports.storage, y.tell);
     // The caption is told when it changes; most steps leave it as it is.

@@ -46,7 +46,7 @@ bool Sequencer::step()
         return false;
     }
     if (holdingKeys()) return false;
-    if (stepGame(y_) == Flow::Continue) handNext();
+    if (stepGame(y_) == Flow::Continue && !y_.toBeHeard.empty()) handNext();
     if (y_.quitting) quitWhenQuiet();
     else if (want_ && moreToDo()) want_();
     return true;
