@@ -12,7 +12,7 @@ namespace yacht {
 // voice reports it said. Neither call waits; the mode tells the voice and the transcript which it is.
 enum class SpeakMode { Async, Sync };
 
-// The voice's running state as the speech pump reads it.
+// The voice's running state as the sequencer reads it before it hands over the next item.
 enum class RunState : int16_t { Done = 1, Speaking = 2 };
 
 // Whether the installed voices have been listed yet; listing can take seconds, so adapters do it
