@@ -52,8 +52,10 @@ def wait_lines(path, count, timeout=20.0):
 
 
 def launch(env, transcript, *args):
-    return subprocess.Popen([YACHT, "--transcript", transcript, "--seed", "7", *args], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """Starts the game; what it prints goes to the transcript's name with ".err" added."""
+    with open(transcript + ".err", "wb") as err:
+        return subprocess.Popen([YACHT, "--transcript", transcript, "--seed", "7", *args], env=env,
+                                stdout=err, stderr=subprocess.STDOUT)
 
 
 def stop(proc):
@@ -138,7 +140,10 @@ def key_latency(env, keys=200):
             wait_lines(transcript, 1)
         except RuntimeError:
             # Say so rather than hide it: a start that does not greet is a fault worth chasing.
-            print(f"warning: no greeting within 20 s on {xenv['DISPLAY']}; started again", file=sys.stderr)
+            state = "still running" if proc.poll() is None else f"ended with status {proc.returncode}"
+            printed = open(transcript + ".err", errors="replace").read().strip()
+            print(f"warning: no greeting within 20 s on {xenv['DISPLAY']} (the game {state}; it printed: "
+                  f"{printed or 'nothing'}); started again", file=sys.stderr)
             os.system(f"gdb -p {proc.pid} -batch -ex 'thread apply all bt 10' 2>/dev/null | grep '^#' >&2")
             stop(proc)
             transcript += ".again"
